@@ -1,0 +1,34 @@
+// A host's library of stdcall functions, each bound on its first call. A function that is missing,
+// or that takes other arguments than it was given, is a fatal error.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "hosts/call.h"
+
+namespace pelorin {
+
+// Copies share the binding, and the last one releases the library.
+class HostLibrary {
+public:
+    // A name with ":" is loaded as it is. Any other is sought beside the host's program, then
+    // beside the plug-in, then in the system's order.
+    explicit HostLibrary(std::string name);
+
+    // A `function` of the form #12 is an ordinal.
+    template <class Result, class... Values>
+    Result call(const char* function, const Values&... values) const {
+        const Arguments<sizeof...(Values)> arguments(NullText::stays_null, values...);
+        return result_as<Result>(call_host_function(function, arguments.words()));
+    }
+
+private:
+    struct Binding;
+
+    std::uint64_t call_host_function(const char* function, std::span<const Word> words) const;
+
+    std::shared_ptr<Binding> binding_;
+};
+
+}  // namespace pelorin

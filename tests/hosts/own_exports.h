@@ -1,0 +1,18 @@
+// Lets a test program play a host's library: HostLibrary is given the program's own path, and finds
+// the functions that the program exports.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#define HOST_FUNCTION(Result) extern "C" __declspec(dllexport) Result __stdcall
+
+namespace pelorin {
+
+inline std::string own_program() {
+    char path[MAX_PATH];
+    return {path, GetModuleFileNameA(nullptr, path, MAX_PATH)};
+}
+
+}  // namespace pelorin
