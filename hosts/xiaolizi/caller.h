@@ -14,6 +14,9 @@ namespace pelorin {
 
 using Qq = std::int64_t;
 using GroupId = std::int64_t;
+using DiscussionId = std::int64_t;
+using GuildId = std::int64_t;
+using ChannelId = std::int64_t;  // A channel lies within a guild.
 
 class XlzCaller {
 public:
