@@ -15,6 +15,9 @@ public:
     // A name with ":" is loaded as it is. Any other is sought beside the host's program, then
     // beside the plug-in, then in the system's order.
     explicit HostLibrary(std::string name);
+    // No moves: as a virtual base it could be moved from once for every subject class.
+    HostLibrary(const HostLibrary&) = default;
+    HostLibrary& operator=(const HostLibrary&) = default;
 
     // A `function` of the form #12 is an ordinal.
     template <class Result, class... Values>
@@ -22,6 +25,11 @@ public:
         const Arguments<sizeof...(Values)> arguments(NullText::stays_null, values...);
         return result_as<Result>(call_host_function(function, arguments.words()));
     }
+
+protected:
+    // For the subject classes, which share one HostLibrary as a virtual base. It never runs: the
+    // class that gathers them names the library.
+    HostLibrary() = default;
 
 private:
     struct Binding;
