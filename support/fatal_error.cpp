@@ -8,6 +8,7 @@ namespace pelorin {
 namespace {
 
 std::atomic<FatalErrorHandler> installed_handler;
+std::atomic<DWORD> reporting_thread;
 
 void show_default_report(int code, const std::string& message) {
     std::string text = "运行时出错!\r\n";
@@ -22,8 +23,10 @@ void set_fatal_error_handler(FatalErrorHandler handler) { installed_handler = ha
 
 void fatal_error(int code, const std::string& message) noexcept {
     try {
-        // The handler is taken out, so that a failure inside it gets the default report.
-        const FatalErrorHandler handler = installed_handler.exchange(nullptr);
+        // An error inside the handler itself gets the default report.
+        const bool is_nested =
+            reporting_thread.exchange(GetCurrentThreadId()) == GetCurrentThreadId();
+        const FatalErrorHandler handler = is_nested ? nullptr : installed_handler.load();
         if (!handler || !handler(code, message)) show_default_report(code, message);
     } catch (...) {
         // Not even the report could be built; the exit code is all that is left.

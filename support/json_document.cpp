@@ -136,7 +136,7 @@ double JsonDocument::number(const JsonPath& path) const {
     if (value->is_boolean()) return value->get<bool>() ? 1 : 0;
     if (value->is_number()) return value->get<double>();
     if (!value->is_string()) return 0;
-    const auto inner = parse_json(utf8_to_gb18030(plain_text(*value)));
+    const auto inner = parse_json(text_of(value));
     return inner && inner->is_number() ? inner->get<double>() : 0;
 }
 
@@ -151,7 +151,7 @@ Texts JsonDocument::member_names(const JsonPath& path) const {
 bool JsonDocument::parse(std::string_view text, bool literal, JsonError* error) {
     root_ = parse_json(text, error);
     if (!literal && root_ && root_->is_string()) {
-        root_ = parse_json(utf8_to_gb18030(plain_text(*root_)), error);
+        root_ = parse_json(text_of(&*root_), error);
     }
     if (!root_) root_.emplace(nullptr);
     return !root_->is_null();

@@ -1,7 +1,5 @@
 #include "support/json_object.h"
 
-#include "support/encodings.h"
-
 namespace pelorin {
 namespace {
 
@@ -9,10 +7,8 @@ constexpr std::string_view root_name = "da";
 // What a protected backslash is kept as: U+2400, which no JSON writer escapes.
 constexpr std::string_view protected_backslash = "␀";
 
-std::string text_of(const JsonValue* value, bool as_json) {
-    if (!value) return {};
-    const std::string text = utf8_to_gb18030(as_json ? stringify(*value) : plain_text(*value));
-    return gbk::replace_all(text, protected_backslash, "\\");
+std::string unprotected_text(const JsonValue* value, bool as_json) {
+    return gbk::replace_all(text_of(value, as_json), protected_backslash, "\\");
 }
 
 JsonObject object_of(std::string_view json) {
@@ -38,7 +34,7 @@ void collect_leaves(const JsonValue& parent, bool recursive, Texts& values) {
         if (member.is_structured()) {
             if (recursive) collect_leaves(member, true, values);
         } else if (!member.is_null()) {
-            values.push_back(utf8_to_gb18030(plain_text(member)));
+            values.push_back(text_of(&member));
         }
     }
 }
@@ -72,7 +68,7 @@ bool JsonObject::exists(Path path) const { return document_->exists(locate(path)
 JsonType JsonObject::type_of(Path path) const { return document_->type_of(locate(path)); }
 
 std::string JsonObject::get_text(Path path, bool as_json) const {
-    return text_of(document_->find(locate(path)), as_json);
+    return unprotected_text(document_->find(locate(path)), as_json);
 }
 
 double JsonObject::get_number(Path path) const { return document_->number(locate(path)); }
@@ -123,7 +119,7 @@ int JsonObject::array_count(Path path) const {
 }
 
 std::string JsonObject::array_get_text(int index, Path path, bool as_json) const {
-    return text_of(document_->find(locate(path).element(index)), as_json);
+    return unprotected_text(document_->find(locate(path).element(index)), as_json);
 }
 
 JsonObject JsonObject::array_get_object(int index, Path path) const {

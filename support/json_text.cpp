@@ -153,6 +153,23 @@ void write(const JsonValue& value, std::string& out) {
     out += value.is_object() ? '}' : ']';
 }
 
+std::string stringify(const JsonValue& value) {
+    std::string text;
+    write(value, text);
+    return text;
+}
+
+std::string plain_text(const JsonValue& value) {
+    if (value.is_null()) return {};
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_object()) return "[object Object]";
+    if (!value.is_array()) return stringify(value);
+    std::string text;
+    for (std::size_t i = 0; i < value.size(); ++i)
+        text += (i > 0 ? "," : "") + plain_text(value[i]);
+    return text;
+}
+
 }  // namespace
 
 std::optional<JsonValue> parse_json(std::string_view text, JsonError* error) {
@@ -176,27 +193,17 @@ std::optional<JsonValue> json_value(std::string_view text, bool is_json) {
 }
 
 std::optional<JsonValue> json_number(double number) {
+    return parse_json(short_number_text(number));
+}
+
+std::string short_number_text(double number) {
     char buffer[32];
-    const char* end =
-        std::to_chars(buffer, std::end(buffer), number, std::chars_format::general, 13).ptr;
-    return parse_json({buffer, end});
+    return {buffer,
+            std::to_chars(buffer, std::end(buffer), number, std::chars_format::general, 13).ptr};
 }
 
-std::string stringify(const JsonValue& value) {
-    std::string text;
-    write(value, text);
-    return text;
-}
-
-std::string plain_text(const JsonValue& value) {
-    if (value.is_null()) return {};
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_object()) return "[object Object]";
-    if (!value.is_array()) return stringify(value);
-    std::string text;
-    for (std::size_t i = 0; i < value.size(); ++i)
-        text += (i > 0 ? "," : "") + plain_text(value[i]);
-    return text;
+std::string text_of(const JsonValue* value, bool as_json) {
+    return value ? utf8_to_gb18030(as_json ? stringify(*value) : plain_text(*value)) : "";
 }
 
 }  // namespace pelorin

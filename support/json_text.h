@@ -1,5 +1,5 @@
 // JSON values to and from text, in the forms that JavaScript gives them.
-// Texts inside a JsonValue, and the texts written here, are UTF-8.
+// Texts inside a JsonValue are UTF-8; those that go in and out here are GBK.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
@@ -38,11 +38,11 @@ std::optional<JsonValue> json_value(std::string_view text, bool is_json);
 // A number value, kept to 13 significant digits; none for one that is not finite.
 std::optional<JsonValue> json_number(double number);
 
-// Compact JSON, as JSON.stringify writes it.
-std::string stringify(const JsonValue& value);
+// As printf's %.13g, whatever the locale is.
+std::string short_number_text(double number);
 
-// As toString writes it: a text is itself, and an array is its elements between commas.
-// Null gives the empty text.
-std::string plain_text(const JsonValue& value);
+// With `as_json`, compact JSON as JSON.stringify writes it. Without, as toString writes it: a text
+// is itself, an array is its elements between commas, and null is empty. So is a missing value.
+std::string text_of(const JsonValue* value, bool as_json = false);
 
 }  // namespace pelorin

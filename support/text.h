@@ -14,6 +14,10 @@ namespace pelorin {
 std::string text_after_last(std::string_view text, std::string_view delimiter, int start = 0,
                             bool ignore_case = false);
 
+inline std::string text_after_first(std::string_view text, std::string_view delimiter) {
+    return text_after_last(text, delimiter, -1);
+}
+
 // The text between the first `left` at or after `start` and the next `right`; empty when either
 // is missing. In both delimiters, #引号 stands for a double quote.
 std::string text_between(std::string_view text, std::string_view left, std::string_view right,

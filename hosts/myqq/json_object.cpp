@@ -1,8 +1,6 @@
 // MyqqJsonObject: which member a key names, and the forms in which members come out.
 #include "hosts/myqq/json_object.h"
 
-#include <charconv>
-
 #include "support/encodings.h"
 
 namespace pelorin {
@@ -15,17 +13,6 @@ JsonPath bracketed(std::string_view key) {
     return key.starts_with('[') ? JsonPath(key) : dotted(key);
 }
 JsonPath root_or_bracketed(std::string_view key) { return JsonPath::relative(key); }
-
-std::string text_of(const JsonValue* value, bool as_json) {
-    return value ? utf8_to_gb18030(as_json ? stringify(*value) : plain_text(*value)) : "";
-}
-
-// As printf's %.13g, but whatever the locale is.
-std::string number_text(double number) {
-    char buffer[32];
-    return {buffer,
-            std::to_chars(buffer, std::end(buffer), number, std::chars_format::general, 13).ptr};
-}
 
 }  // namespace
 
@@ -45,7 +32,7 @@ JsonType MyqqJsonObject::type_of(Key key) const { return document_->type_of(root
 std::string MyqqJsonObject::get_text(Key key, bool as_json) const {
     const JsonValue* value = document_->find(bracketed(key));
     if (!as_json && value && value->is_number() && !key.starts_with('[')) {
-        return number_text(value->get<double>());
+        return short_number_text(value->get<double>());
     }
     return text_of(value, as_json);
 }
