@@ -1,0 +1,146 @@
+#include "core/capture.h"
+
+#include "core/content.h"
+#include "core/group_walk.h"
+#include "support/escapes.h"
+
+namespace pelorin {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A key that is on for one minute, for one message. The key alone opens nothing: it may have been
+// left behind by a host that was killed, and the command may be held up long after its minute.
+class Window {
+public:
+    Window(Services& services, Section section, const char* key)
+        : services_(services), section_(std::move(section)), key_(key), id_(section_.id_of(key)) {}
+
+    // Takes the place of an earlier window.
+    Outcome open() {
+        const std::scoped_lock lock(services_.change_mutex);
+        services_.live_tasks.end_all(id_);
+        const Outcome outcome = section_.write(key_, state_on);
+        if (outcome == Outcome::done) ticket_ = services_.live_tasks.begin(id_, length);
+        return outcome;
+    }
+
+    Outcome close() {
+        const std::scoped_lock lock(services_.change_mutex);
+        return close_locked();
+    }
+
+    // Closes the window. Of all the messages that try, this is true for one.
+    bool take() {
+        const std::scoped_lock lock(services_.change_mutex);
+        if (!services_.live_tasks.any(id_) || section_.read(key_) != state_on) return false;
+        close_locked();
+        return true;
+    }
+
+    void wait_out() {
+        services_.clock.wait(length);
+        ticket_.reset();
+        tidy();
+    }
+
+    // Deletes the file, unless a later window or a send still goes by it.
+    void tidy() {
+        const std::scoped_lock lock(services_.change_mutex);
+        const LiveTasks& live = services_.live_tasks;
+        if (!live.any(id_) && !live.any(section_.id_of(keys::send_state))) section_.delete_file();
+    }
+
+private:
+    static constexpr auto length = 1min;
+
+    Outcome close_locked() {
+        services_.live_tasks.end_all(id_);
+        return section_.write(key_, state_off);
+    }
+
+    Services& services_;
+    Section section_;
+    const char* key_;
+    std::string id_;
+    LiveTasks::Ticket ticket_;
+};
+
+Window code_window(const Robot& robot) {
+    return {robot.services, robot.settings.code_text(), keys::code_window};
+}
+
+Window capture_window(const Robot& robot) {
+    return {robot.services, robot.settings.capture(), keys::capture_window};
+}
+
+TaskSwitch capture_send(const Robot& robot) {
+    return {robot.services, robot.settings.capture(), keys::send_state};
+}
+
+// A captured message is no list of alternatives: it goes out whole, "#" and all, unless the piece
+// that is picked from it is a media code.
+std::string text_to_send(Routing& routing, const std::string& message) {
+    Texts pieces = gbk::split(message, "#");
+    std::erase(pieces, "");
+    if (const std::string piece = pick_at_random(pieces); is_media_code(piece)) {
+        return normalise_message_text(piece);
+    }
+    const bool is_card = message.starts_with(R"({"app":)") && !gbk::contains(message, "#");
+    const std::string code = is_card ? routing.card_message_code(message) : "";
+    return code.empty() ? message : code;
+}
+
+void mass_send_everything(Command& command, TaskSwitch& task) {
+    const Robot& robot = command.robot;
+    task.pause(task_lead_in);
+    command.message = text_to_send(robot.services.routing, command.message);
+    const std::string visited =
+        walk_groups(robot, robot.services.routing.group_list(robot.qq), task, WhiteList::applies,
+                    [&] { return command.message; });
+    task.finish();
+    command.reply("执行完毕，\r\n执行数量：" + visited + "个");
+}
+
+}  // namespace
+
+void open_code_window(const Command& command) {
+    Window window = code_window(command.robot);
+    if (command.report(window.open(), "请在60秒内发送需要取码的内容")) window.wait_out();
+}
+
+void answer_media_code(const Command& command) {
+    Window window = code_window(command.robot);
+    if (!window.take()) return;
+    window.tidy();
+    command.reply(code_text(command.message));
+}
+
+void open_capture_window(const Command& command) {
+    Window window = capture_window(command.robot);
+    // The prompt is a message of the robot's too, so the window stays shut until it has gone by.
+    // Shutting it first also shows whether the file can be written at all.
+    if (!command.report(window.close(), "请在60秒内发送需要群发的内容")) return;
+    command.robot.services.clock.sleep(1s);
+    if (command.report(window.open(), {})) window.wait_out();
+}
+
+void stop_capture_send(const Command& command) {
+    Outcome outcome = capture_send(command.robot).turn_off();
+    if (outcome == Outcome::unchanged) {
+        outcome = command.robot.settings.capture().write(keys::send_state, state_off);
+    }
+    command.report(outcome, "已收到结束指令，即将开始结束任务");
+}
+
+void capture_if_asked(Command& command) {
+    Window window = capture_window(command.robot);
+    if (!window.take()) return;
+    TaskSwitch task = capture_send(command.robot);
+    if (command.report(task.turn_on({}, TaskSwitch::IfOn::run_alongside), {})) {
+        mass_send_everything(command, task);
+    }
+    window.tidy();
+}
+
+}  // namespace pelorin
