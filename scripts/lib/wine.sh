@@ -14,16 +14,12 @@ with_wine_environment() {
         LOCPATH="$wine_dir/locale" LC_ALL=zh_CN.UTF-8 "$@"
 }
 
+# The caller may set time_limit, in seconds.
 run_wine() {
-    if [[ -d $wine_dir/emulated ]]; then
-        local folder=$wine_dir/emulated/lib/wine
-        with_wine_environment "$folder/wine-preloader" "$folder/wine" "$@"
-    else
-        with_wine_environment "$system_loader" "$@"
-    fi
+    local loader=("$system_loader") folder=$wine_dir/emulated/lib/wine
+    [[ ! -d $folder ]] || loader=("$folder/wine-preloader" "$folder/wine")
+    with_wine_environment timeout --foreground --signal=KILL "${time_limit:-0}" "${loader[@]}" "$@"
 }
-
-gbk_to_utf8() { iconv -c -f GB18030 -t UTF-8; }
 
 # run_wine_filtered FILTER PROGRAM...: the program's output goes through FILTER. Its error output
 # goes through a file, because Wine's background processes would keep a pipe open.
@@ -107,7 +103,7 @@ need_prefix() {
     rm -rf "$wine_dir/prefix"
     mkdir -p "$wine_dir/home" "$wine_dir/prefix"
     # Wine's background processes inherit these outputs, so they go to a file and not to a pipe.
-    local log=$wine_dir/prefix.log
+    local log=$wine_dir/prefix.log time_limit=600
     {
         run_wine wineboot --init &&
             run_wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f
