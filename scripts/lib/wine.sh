@@ -38,6 +38,8 @@ stop_wine() {
     [[ -d $wine_dir/prefix ]] || return 0
     with_wine_environment "$wine_server" --kill 2>/dev/null || true
     with_wine_environment "$wine_server" --wait
+    # Left by programs that were killed, or that test how a process ends.
+    rm -rf "$wine_dir"/prefix/drive_c/users/*/Temp/pelorin-*
 }
 
 # Code page 936 and Chinese file names need a real locale.

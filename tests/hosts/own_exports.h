@@ -6,7 +6,7 @@
 
 #include <string>
 
-#define HOST_FUNCTION(Result) extern "C" __declspec(dllexport) Result __stdcall
+#include "standin/host_function.h"
 
 namespace pelorin {
 
