@@ -45,7 +45,7 @@ const char* WINAPI xlz_get_ticket(int, int, const char*) { return ""; }
 const char* WINAPI xlz_get_phone_vef_code(int, int, const char*) { return ""; }
 
 int WINAPI xlz_on_group(const XlzGroupMessage* record) {
-    if (record) sealed([&] { on_group_message(plugin().services, plugin().keeper, *record); });
+    if (record) sealed([&] { on_group_message_xlz(plugin().services, plugin().keeper, *record); });
     return 0;
 }
 

@@ -12,7 +12,7 @@ bool is_empty(Text text) { return *text.or_empty() == '\0'; }
 
 }  // namespace
 
-void on_group_message(Services& services, ModuleKeeper& keeper, const XlzGroupMessage& record) {
+void on_group_message_xlz(Services& services, ModuleKeeper& keeper, const XlzGroupMessage& record) {
     if (record.sender != record.robot || is_empty(record.message)) return;
     const ModuleKeeper::Visit visit(keeper);
     on_owner_message(services, std::to_string(record.robot), std::to_string(record.group),

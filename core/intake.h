@@ -12,7 +12,7 @@ namespace pelorin {
 
 // Nearly every message is somebody else's; it is dropped before anything is copied or called.
 // For one of the owner's, these return when its command has ended, which can take minutes.
-void on_group_message(Services& services, ModuleKeeper& keeper, const XlzGroupMessage& record);
+void on_group_message_xlz(Services& services, ModuleKeeper& keeper, const XlzGroupMessage& record);
 void on_group_message(Services& services, ModuleKeeper& keeper, const LibraryEvent& event);
 
 // The same road for every host: the capture check, then the commands.

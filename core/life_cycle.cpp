@@ -66,7 +66,10 @@ Plugin& plugin() { return *the_plugin; }
 
 bool program_startup() noexcept {
     try {
-        SetCurrentDirectoryA(run_directory().c_str());
+        // Without the backslash, C: would mean wherever that drive's current folder is.
+        if (const std::string folder = run_directory(); !folder.empty()) {
+            SetCurrentDirectoryA((folder + "\\").c_str());
+        }
         the_plugin = new Plugin;
         return true;
     } catch (...) {

@@ -85,12 +85,7 @@ Outcome Section::erase(const char* key) const {
 
 bool Section::file_exists() const { return !folder_.empty() && path_exists(path_); }
 
-bool Section::delete_file() const {
-    if (folder_.empty() || !pelorin::delete_file(path_)) return false;
-    // Drops the profile functions' cached copy, from which the old values could still be read.
-    WritePrivateProfileStringA(nullptr, nullptr, nullptr, path_.c_str());
-    return true;
-}
+bool Section::delete_file() const { return !folder_.empty() && pelorin::delete_file(path_); }
 
 RobotSettings::RobotSettings(const std::string& root, std::string_view robot) {
     if (!root.empty() && is_decimal(robot)) folder_ = root + "\\" + std::string(robot);
