@@ -11,14 +11,14 @@ namespace pelorin {
 namespace {
 
 // Whether the profile functions would lose or change the character at `at`. They strip blanks and
-// quotes at the ends of a value, and know only the two-byte characters of GBK.
+// quotes at the ends of a value, and know only the characters of code page 936.
 bool is_fragile(std::string_view text, std::size_t at) {
     const auto byte = static_cast<unsigned char>(text[at]);
-    if (byte < 0x80) {
+    if (!gbk::is_lead_byte(text[at])) {
         const bool outermost = at == 0 || at + 1 == text.size();
         return byte < ' ' || (outermost && (byte == ' ' || byte == '"' || byte == '\''));
     }
-    if (byte == 0x80 || byte == 0xFF || at + 1 == text.size()) return true;
+    if (byte == 0xFF || at + 1 == text.size()) return true;
     const auto second = static_cast<unsigned char>(text[at + 1]);
     return second < 0x40 || second == 0x7F || second == 0xFF;
 }

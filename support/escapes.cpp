@@ -71,7 +71,7 @@ std::string encode_unit(char16_t unit) {
     if (unit == 1) return " ";
     if (unit < 0x80) return {static_cast<char>(unit)};
     const std::string character = is_surrogate(unit) ? "" : utf16be_to_gb18030(big_endian(unit));
-    return character.size() == 2 ? character : unicode_escape(unit);
+    return character.empty() || character.size() > 2 ? unicode_escape(unit) : character;
 }
 
 }  // namespace

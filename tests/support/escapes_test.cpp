@@ -30,6 +30,8 @@ TEST(Escapes, Normalisation) {
         {R"(C:\users\me)", R"(C:\users\me)"},
         {R"(\u12)", R"(\u12)"},
         {"\x01\\u0001", "  "},
+        {"5\x80\\u20ac", "5\x80\x80"},
+        {"\x81\x80\x80\xA2\xE3\xB0\xA2\xE3\x80", "\x81\x80\x80\xA2\xE3\xB0\xA2\xE3\x80"},
         {"中\xD6", "中"},
         {"中\x94\x39\xFC", "中"},
         {"淺u0041\x9C[\x9C]", "淺u0041\x9C[\x9C]"},
