@@ -126,10 +126,19 @@ void mend_lone_surrogates(std::string& utf8) {
 // The shortest digits that read back as the number, with an exponent only beyond 1e21 and 1e-7.
 std::string float_text(double number) {
     if (number == 0) return "0";
-    const bool fixed = std::abs(number) >= 1e-6 && std::abs(number) < 1e21;
     char buffer[64];
-    const auto format = fixed ? std::chars_format::fixed : std::chars_format::scientific;
-    std::string text(buffer, std::to_chars(buffer, std::end(buffer), number, format).ptr);
+    const auto written = [&](std::chars_format format) {
+        return std::string(buffer, std::to_chars(buffer, std::end(buffer), number, format).ptr);
+    };
+    std::string text = written(std::chars_format::scientific);
+    if (std::abs(number) >= 1e-6 && std::abs(number) < 1e21) {
+        std::string fixed = written(std::chars_format::fixed);
+        if (std::abs(number) < 1e16) return fixed;
+        // Here the fixed form spells out the binary value, past the digits that count.
+        text.erase(text.find('e'));
+        std::erase(text, '.');
+        text.resize(fixed.size(), '0');
+    }
     if (const std::size_t at = text.find("e-0"); at != text.npos) text.erase(at + 2, 1);
     return text;
 }

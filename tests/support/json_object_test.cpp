@@ -96,6 +96,16 @@ TEST(JsonObject, ReadsQuotedDocumentsAndHalfEmoji) {
     EXPECT_EQ(parsed(R"(["\ud83d\ude00\ud83d","\\ud83d"])").get_text(), "😀?,\\ud83d");
 }
 
+TEST(JsonObject, KeepsTheEuroSign) {
+    EXPECT_EQ(parsed("{\"\x80\":\"5\x80\x81\x80\\u20AC\"}").get_text("['\x80']"),
+              "5\x80\x81\x80\x80");
+}
+
+TEST(JsonObject, FillsALargeNumberUpWithZeros) {
+    EXPECT_EQ(parsed("[553929842309e8,-1.2345678901234568e17,1e20,9007199254740992.0]").get_text(),
+              "55392984230900000000,-123456789012345680,100000000000000000000,9007199254740992");
+}
+
 TEST(JsonObject, SetValueProtectsBackslashes) {
     JsonObject json;
     json.set_value("a", "淺\\n\"\r");
