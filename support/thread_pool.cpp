@@ -188,7 +188,7 @@ struct ThreadPool::Shared : std::enable_shared_from_this<Shared> {
     }
 
     void complete_stop() {
-        read(pool_stopped)();
+        if (read(had_workers)) read(pool_stopped)();
         const std::scoped_lock lock(mutex);
         state = State::stopped;
     }
@@ -228,6 +228,7 @@ struct ThreadPool::Shared : std::enable_shared_from_this<Shared> {
     bool accepting = false;
     bool stop_is_waiting = false;
     bool has_manager = false;
+    bool had_workers = false;  // Without any the pool never started, and its hooks hear nothing.
     std::set<DWORD> worker_ids;
     int workers = 0;
     int busy = 0;
@@ -274,7 +275,10 @@ bool ThreadPool::create(int core, int maximum, int idle_ms, bool with_idle_event
     for (int i = 0, failures = 0; i < core && failures < max_failures_in_a_row; ++i) {
         failures = pool.add_worker(run, false) ? 0 : failures + 1;
     }
-    if (thread_count() == 0 || pool.read(pool.pool_started)() != 0) {
+    lock.lock();
+    const bool has_workers = pool.had_workers = pool.workers > 0;
+    lock.unlock();
+    if (!has_workers || pool.read(pool.pool_started)() != 0) {
         pool.stop(State::starting, StopMode::drop_and_wait, pump);
         return false;
     }

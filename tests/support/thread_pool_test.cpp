@@ -139,6 +139,16 @@ TEST(ThreadPool, CallsItsHooksAndObeysAVeto) {
     EXPECT_EQ(stopped.sum, 2);
 }
 
+TEST(ThreadPool, APoolThatGotNoWorkerNeverStartedAndSoNeverStops) {
+    Work stopped;
+    ThreadPool pool;
+    pool.set_pool_callbacks({}, Work::count, {}, stopped.address());
+    const int stack_beyond_the_address_space = INT32_MAX;
+    EXPECT_FALSE(pool.create(1, 1, 100, true, true, stack_beyond_the_address_space));
+    EXPECT_EQ(pool.state(), State::stopped);
+    EXPECT_EQ(stopped.sum, 0);
+}
+
 TEST(ThreadPool, OutlivesItsLastCopyWhileAWorkerRuns) {
     Work work, stopped;
     {
