@@ -23,7 +23,7 @@ std::string MyqqGroupContent::get_notice(Text robot, Text group,
                                          std::vector<MyqqNoticeRecord>& notices) const {
     std::string answer = call<std::string>("Api_GetNotice", robot, group);
     const MyqqJsonObject json(answer);
-    notices = {read_notice(json.get_object("inst[0]"), true)};
+    notices = {read_notice(json.member("inst[0]"), true)};
     for (const MyqqJsonObject& feed : json.elements("feeds")) {
         notices.push_back(read_notice(feed, false));
     }

@@ -60,11 +60,15 @@ int MyqqJsonObject::member_names(Texts& names, Key key) const {
     return static_cast<int>(names.size());
 }
 
+MyqqJsonObject MyqqJsonObject::member(Key key) const {
+    return copy_of(document_->find(bracketed(key)));
+}
+
 std::vector<MyqqJsonObject> MyqqJsonObject::elements(Key key) const {
     std::vector<MyqqJsonObject> objects;
     const JsonValue* array = document_->find(root_or_bracketed(key));
     if (!array || !array->is_array()) return objects;
-    for (const JsonValue& element : *array) objects.push_back(object_of(&element));
+    for (const JsonValue& element : *array) objects.push_back(copy_of(&element));
     return objects;
 }
 
@@ -72,8 +76,8 @@ std::vector<std::pair<std::string, MyqqJsonObject>> MyqqJsonObject::members(Key 
     std::vector<std::pair<std::string, MyqqJsonObject>> objects;
     const JsonValue* parent = document_->find(root_or_bracketed(key));
     if (!parent || !parent->is_structured()) return objects;
-    for (const auto& member : parent->items()) {
-        objects.emplace_back(utf8_to_gb18030(member.key()), object_of(&member.value()));
+    for (const auto& item : parent->items()) {
+        objects.emplace_back(utf8_to_gb18030(item.key()), copy_of(&item.value()));
     }
     return objects;
 }
@@ -121,8 +125,12 @@ bool MyqqJsonObject::array_set(int index, std::string_view value, bool value_is_
 bool MyqqJsonObject::array_remove(int index) { return document_->remove_element({}, index); }
 
 MyqqJsonObject MyqqJsonObject::object_of(const JsonValue* value) {
-    if (!value || value->is_string()) return MyqqJsonObject(text_of(value, true));
-    // Anything else would come back from its JSON as it is.
+    // Anything but a text would come back from its JSON as it is.
+    return value && value->is_string() ? MyqqJsonObject(text_of(value, true)) : copy_of(value);
+}
+
+MyqqJsonObject MyqqJsonObject::copy_of(const JsonValue* value) {
+    if (!value) return MyqqJsonObject("");
     MyqqJsonObject object;
     object.document_->set({}, std::optional<JsonValue>(std::in_place, *value));
     return object;

@@ -2,9 +2,10 @@
 // {}.
 //
 // A key is a member expression below the root, such as a.b[0]['c']. Only get_text, get_object,
-// count, member_names and the two walks also take one that begins with a bracket, and only where
-// the key may be left out does an empty one mean the root. What fails gives false, 0 or the empty
-// text. Unlike JsonObject, it gives backslashes no special treatment. Copies share one document.
+// member, count, member_names and the walks also take one that begins with a bracket, and only
+// where the key may be left out does an empty one mean the root. What fails gives false, 0 or the
+// empty text. Unlike JsonObject, it gives backslashes no special treatment. Copies share one
+// document.
 #pragma once
 
 #include <memory>
@@ -42,12 +43,14 @@ public:
     double get_number(Key key) const;
     // A copy of the member, as if its JSON had been given to parse.
     MyqqJsonObject get_object(Key key) const;
+    // A copy of the member as it is: a text stays a text, even if it holds JSON.
+    MyqqJsonObject member(Key key) const;
 
     // Of an object's members or an array's elements, whose names are their indexes.
     int count(Key key = {}) const;
     int member_names(Texts& names, Key key = {}) const;
 
-    // Walks that do get_object for everything inside in one pass; looking a member up by its name
+    // Walks that do `member` for everything inside in one pass; looking a member up by its name
     // would search its object each time. `elements` takes an array only.
     std::vector<MyqqJsonObject> elements(Key key = {}) const;
     std::vector<std::pair<std::string, MyqqJsonObject>> members(Key key = {}) const;
@@ -72,6 +75,7 @@ public:
 
 private:
     static MyqqJsonObject object_of(const JsonValue* value);
+    static MyqqJsonObject copy_of(const JsonValue* value);
 
     std::shared_ptr<JsonDocument> document_ = std::make_shared<JsonDocument>();
 };

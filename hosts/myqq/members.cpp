@@ -34,7 +34,9 @@ std::vector<MyqqMemberRecord> read_members_with_roles(const MyqqJsonObject& grou
 
     const std::string owner = read_value(group, "owner");
     std::unordered_set<std::string> admins;
-    for (const MyqqJsonObject& admin : group.elements("adm")) admins.insert(admin.to_text());
+    for (const MyqqJsonObject& admin : group.elements("adm")) {
+        admins.insert(MyqqJsonObject(admin.to_text()).to_text());  // Takes the quotes off a number.
+    }
 
     for (const auto& [uin, member] : group.members("members")) {
         const Role role = uin == owner           ? owner_role
@@ -92,7 +94,7 @@ std::string MyqqMembers::get_group_member_info(Text robot, Text group, Text memb
     std::string answer = call<std::string>("Api_GetGroupMemberInfo", robot, group, member);
     const MyqqJsonObject json(answer);
     if (json.get_text("search_count") != "1") return {};
-    info = read_member_info(json.get_object("mems[0]"));
+    info = read_member_info(json.member("mems[0]"));
     return answer;
 }
 

@@ -110,6 +110,26 @@ TEST_F(MyqqParsers, ANameCannotAddAFriend) {
                                      FieldsAre("2", "淺"), FieldsAre("3", "c")));
 }
 
+TEST_F(MyqqParsers, ANulInsideANameIsAllThatIsLost) {
+    library.answer = R"({"join":[{"gc":3,"gn":"a\u0000b"}]})";
+    api.get_group_list_b("10", groups);
+    EXPECT_THAT(groups, ElementsAre(FieldsAre("3", "ab", "", 0)));
+}
+
+TEST_F(MyqqParsers, ATextThatHoldsJsonHasNoFields) {
+    library.answer = R"({"search_count":1,"mems":["{\"uin\":666}"],"inst":["{\"u\":666}"],
+        "members":{"7":"{\"nk\":\"x\"}"}})";
+    api.get_group_member_list("10", "20", members);
+    EXPECT_THAT(members, ElementsAre(FieldsAre("", "", 0, 0, "", 0, 0, 0)));
+    api.get_group_member_list_c("10", "20", members);
+    EXPECT_THAT(members, ElementsAre(FieldsAre("7", "", 0, 0, "", 0, 0, 2)));
+    api.get_notice("10", "20", notices);
+    EXPECT_THAT(notices, ElementsAre(FieldsAre("", "", "", 1, "", "")));
+    MyqqMemberInfoRecord info;
+    api.get_group_member_info("10", "20", "666", info);
+    EXPECT_EQ(info.uin, "");
+}
+
 TEST_F(MyqqParsers, AnAnswerThatIsEscapedAsAWholeIsUnescapedFirst) {
     library.answer = R"({\"result\":[{\"mems\":[{\"uin\":1,\"name\":\"%u4e2d\"}]}]})";
     EXPECT_EQ(api.get_friend_list("10", friends),
