@@ -15,11 +15,13 @@ enum class TimeUnit { milliseconds, seconds, minutes, hours };
 // Dispatches the messages that are pending. False when the thread has been told to quit.
 bool dispatch_pending_messages();
 
-// True when the time has passed; false when the thread has been told to quit or cannot wait.
-bool wait_pumping(std::int64_t value, TimeUnit unit = TimeUnit::milliseconds);
+// True when the time has passed; false when the thread has been told to quit or cannot wait, or the
+// event `cancel` is set.
+bool wait_pumping(std::int64_t value, TimeUnit unit = TimeUnit::milliseconds,
+                  HANDLE cancel = nullptr);
 
 enum class WaitEnd { signalled, timed_out, interrupted };
 
-WaitEnd wait_pumping_for(HANDLE object, DWORD timeout_ms = INFINITE);
+WaitEnd wait_pumping_for(HANDLE object, DWORD timeout_ms = INFINITE, HANDLE cancel = nullptr);
 
 }  // namespace pelorin
