@@ -15,7 +15,9 @@ local_seconds SystemClock::now() const {
 
 milliseconds SystemClock::uptime() const { return milliseconds(GetTickCount64()); }
 
-bool SystemClock::wait(milliseconds time) { return wait_pumping(time.count()); }
+bool SystemClock::wait(milliseconds time, const EventObject& cancel) {
+    return wait_pumping(time.count(), TimeUnit::milliseconds, cancel.handle());
+}
 
 void SystemClock::sleep(milliseconds time) { Sleep(static_cast<DWORD>(time.count())); }
 

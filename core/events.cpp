@@ -1,5 +1,7 @@
 #include "core/events.h"
 
+#include <optional>
+
 #include "core/intake.h"
 #include "core/join_settings.h"
 
@@ -24,11 +26,13 @@ enum MyqqEvent {
     myqq_menu_clicked = 12003,
 };
 
-void on_invitation(Services& services, const LibraryEvent& event) {
-    answer_group_invitation(services, {.robot = event.robot.or_empty(),
-                                       .group = event.source.or_empty(),
-                                       .qq = event.active.or_empty(),
-                                       .request = event.request.or_empty()});
+// An event that reads the settings may wait for a file, so it is a visit as a command is.
+void on_invitation(Plugin& plugin, const LibraryEvent& event) {
+    const ModuleKeeper::Visit visit(plugin.keeper);
+    answer_group_invitation(plugin.services, {.robot = event.robot.or_empty(),
+                                              .group = event.source.or_empty(),
+                                              .qq = event.active.or_empty(),
+                                              .request = event.request.or_empty()});
 }
 
 void on_log_in(Services& services, std::string robot) {
@@ -47,7 +51,13 @@ void on_menu_click_myqq(Routing& routing, int subtype) {
 
 // The subject's settings are asked first. For a join, that is how one of our robots is told from
 // any other new member.
-void on_event_xlz(Services& services, XlzEventRecord event) {
+void on_event_xlz(Plugin& plugin, XlzEventRecord event) {
+    std::optional<ModuleKeeper::Visit> visit;
+    if (event.type == xlz_invited || event.type == xlz_member_joined ||
+        event.type == xlz_subject_joined) {
+        visit.emplace(plugin.keeper);
+    }
+    Services& services = plugin.services;
     const std::string robot = std::to_string(event.robot);
     const std::string group = std::to_string(event.group);
     const std::string subject = std::to_string(event.subject);
@@ -67,7 +77,7 @@ void on_event_xlz(Services& services, XlzEventRecord event) {
 void on_event_dr(Plugin& plugin, const LibraryEvent& event) {
     switch (event.type) {
         case dr_group_message: return on_group_message(plugin.services, plugin.keeper, event);
-        case dr_invited: return on_invitation(plugin.services, event);
+        case dr_invited: return on_invitation(plugin, event);
         case dr_logged_in: return on_log_in(plugin.services, event.active.or_empty());
     }
 }
@@ -78,7 +88,7 @@ int on_event_myqq(Plugin& plugin, const LibraryEvent& event) {
         case myqq_other_group_message:
             on_group_message(plugin.services, plugin.keeper, event);
             break;
-        case myqq_invited: on_invitation(plugin.services, event); break;
+        case myqq_invited: on_invitation(plugin, event); break;
         case myqq_logged_in: on_log_in(plugin.services, event.active.or_empty()); break;
         case myqq_enabled: plugin.start_plugin(); break;
         case myqq_disabled: plugin.stop_plugin(); break;

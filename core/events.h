@@ -12,7 +12,7 @@ namespace pelorin {
 inline constexpr int myqq_result = 1;
 inline constexpr int myqq_plugin_result = 10;
 
-void on_event_xlz(Services& services, XlzEventRecord event);
+void on_event_xlz(Plugin& plugin, XlzEventRecord event);
 void on_event_dr(Plugin& plugin, const LibraryEvent& event);
 int on_event_myqq(Plugin& plugin, const LibraryEvent& event);
 

@@ -50,7 +50,7 @@ int WINAPI xlz_on_group(const XlzGroupMessage* record) {
 }
 
 int WINAPI xlz_on_event(const XlzEventRecord* record) {
-    if (record) sealed([&] { on_event_xlz(plugin().services, *record); });
+    if (record) sealed([&] { on_event_xlz(plugin(), *record); });
     return 0;
 }
 

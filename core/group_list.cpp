@@ -7,27 +7,18 @@
 
 namespace pelorin {
 
-GroupList::GroupList(std::string_view value)
-    : groups_(gbk::split(dedupe_list(value, "#", true), "#")) {
-    std::erase(groups_, "");
-    // Half a character at the very end would swallow the "#" that value() puts behind it.
-    if (!empty() && gbk::without_half_character(groups_.back()) != groups_.back())
-        groups_.pop_back();
-}
-
-GroupList GroupList::typed(std::string_view text) {
+GroupList::GroupList(std::string_view text) {
     std::string plain = gbk::to_half_width(gbk::without_half_character(text));
     for (const char* line_end : {"\r", "\n"}) plain = gbk::replace_all(plain, line_end, "#");
     std::string value;
     for (const std::string_view entry : gbk::split_views(plain, "#")) {
         value.append(gbk::trim_white_space(entry)).append("#");
     }
-    return GroupList(value);
+    groups_ = gbk::split(dedupe_list(value, "#", true), "#");
+    std::erase(groups_, "");
 }
 
-bool GroupList::holds(std::string_view value, std::string_view group) {
-    return gbk::contains("#" + std::string(value) + "#", "#" + std::string(group) + "#");
-}
+bool GroupList::holds(std::string_view group) const { return index_of_text(groups_, group) > 0; }
 
 GroupList GroupList::without(const GroupList& others) const {
     const std::unordered_set<std::string_view> unwanted(others.groups_.begin(),
@@ -43,22 +34,21 @@ GroupList GroupList::reversed() const {
     return list;
 }
 
-GroupList StoredGroupList::read() const {
+std::optional<GroupList> StoredGroupList::read() const {
     bool was_cut = false;
-    const std::string value = section_.read(key_, &was_cut);
+    const auto value = section_.read(key_, &was_cut);
+    if (!value) return std::nullopt;
     // The first digits of a group's number are the number of another group.
-    return GroupList(was_cut ? value.substr(0, gbk::find_last(value, "#") + 1) : value);
-}
-
-std::string StoredGroupList::lines() const {
-    return gbk::join_terminated(gbk::split(section_.read(key_), "#"), crlf);
+    return GroupList(was_cut ? value->substr(0, gbk::find_last(*value, "#") + 1) : *value);
 }
 
 Outcome StoredGroupList::change(const std::function<GroupList(const GroupList&)>& edit) const {
     const std::scoped_lock lock(services_.change_mutex);
     bool was_cut = false;
-    const GroupList before(section_.read(key_, &was_cut));
+    const auto value = section_.read(key_, &was_cut);
+    if (!value) return Outcome::read_failed;
     if (was_cut) return Outcome::too_long;
+    const GroupList before(*value);
     const GroupList after = edit(before);
     return after.groups() == before.groups() ? Outcome::unchanged
                                              : section_.write(key_, after.value());
@@ -74,7 +64,9 @@ Outcome StoredGroupList::remove(const GroupList& groups) const {
 
 Outcome StoredGroupList::clear() const {
     const std::scoped_lock lock(services_.change_mutex);
-    return section_.read(key_).empty() ? Outcome::unchanged : section_.erase(key_);
+    const auto value = section_.read(key_);
+    if (!value) return Outcome::read_failed;
+    return value->empty() ? Outcome::unchanged : section_.erase(key_);
 }
 
 }  // namespace pelorin

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,18 +13,16 @@ namespace pelorin {
 // No entry is empty, and none occurs twice.
 class GroupList {
 public:
-    // From a stored value, whose last "#" may be missing.
-    explicit GroupList(std::string_view value = {});
-    // From what the owner typed. An entry with blanks around it or in full-width digits would never
-    // match a group, so those are put right; a line break separates entries as "#" does.
-    static GroupList typed(std::string_view text);
+    // From a stored value or from what the owner typed; the last "#" may be missing. An entry with
+    // blanks around it or in full-width digits would never match a group, so those are put right.
+    // A line break separates entries as "#" does.
+    explicit GroupList(std::string_view text = {});
 
-    // Whether a stored value holds the group, without building the list.
-    static bool holds(std::string_view value, std::string_view group);
-
+    bool holds(std::string_view group) const;
     const Texts& groups() const { return groups_; }
     bool empty() const { return groups_.empty(); }
     std::string value() const { return gbk::join_terminated(groups_, "#"); }
+    std::string lines() const { return gbk::join_terminated(groups_, crlf); }
 
     GroupList followed_by(const GroupList& rest) const { return GroupList(value() + rest.value()); }
     GroupList without(const GroupList& others) const;
@@ -39,10 +38,8 @@ public:
     StoredGroupList(Services& services, Section section, const char* key)
         : services_(services), section_(std::move(section)), key_(key) {}
 
-    // Of a value that is too long to be read whole, only the whole entries.
-    GroupList read() const;
-    // The entries as they are stored, each followed by CR LF.
-    std::string lines() const;
+    // None if the file cannot be read. Of a value that is too long, only the whole entries.
+    std::optional<GroupList> read() const;
 
     // One step from read to write. A list that cannot be read whole is never written back.
     Outcome change(const std::function<GroupList(const GroupList&)>& edit) const;

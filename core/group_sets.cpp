@@ -67,14 +67,15 @@ std::optional<SetAction> read_set_action(const Command& command, const std::stri
 void mass_send_group_set(const Command& command, const GroupSet& set, TaskSwitch& task,
                          const Content& content) {
     task.pause(task_lead_in);
-    const GroupList list = set.list.read();
-    const std::string visited =
-        walk_groups(command.robot, list.groups(), task, WhiteList::is_ignored,
-                    [text = content.pick()] { return text; });
+    std::string report = read_failed_text;
+    if (const auto list = set.list.read()) {
+        const WalkEnd end = walk_groups(command.robot, list->groups(), task, WhiteList::is_ignored,
+                                        [text = content.pick()] { return text; });
+        report = list->empty() ? empty_set_reminder(set.section)
+                               : end.report("本次" + set.title + "任务执行完毕");
+    }
     task.finish();
-    command.reply(list.empty()
-                      ? empty_set_reminder(set.section)
-                      : "本次" + set.title + "任务执行完毕\r\n执行数量：" + visited + "个群");
+    command.reply(report);
 }
 
 }  // namespace
@@ -102,8 +103,8 @@ void start_set_task(const Command& command) {
              .usage = usage(action.example)});
     }
     const Content content(command.after(action.word + std::string("#")));
-    TaskSwitch task(command.robot.services, set.section, keys::send_state);
-    if (content.empty()) return command.reply(task.is_on() ? busy : usage(action.example));
+    TaskSwitch task(command.robot, set.section, keys::send_state);
+    if (content.empty()) return command.reply(task.refusal(busy, usage(action.example)));
     if (command.report(task.turn_on({{keys::notice_group, command.group}}),
                        started + "群发内容：" + content.typed(), busy)) {
         mass_send_group_set(command, set, task, content);
@@ -114,7 +115,7 @@ void stop_set_task(const Command& command) {
     const auto request = read_set_action(command, command.after("结束分组"));
     if (!request) return;
     const auto& [set, action] = *request;
-    TaskSwitch task(command.robot.services, set.section,
+    TaskSwitch task(command.robot, set.section,
                     action.is_loop ? keys::loop_state : keys::send_state);
     command.report(
         task.turn_off(),
@@ -127,15 +128,14 @@ void stop_set_task(const Command& command) {
 void add_this_group_to_set(const Command& command) {
     const auto set = open_set(command, command.after("本群添加分组"));
     if (!set) return;
-    command.report(set->list.add(GroupList::typed(command.group)),
-                   "已将本群添加到" + set->title + "，",
+    command.report(set->list.add(GroupList(command.group)), "已将本群添加到" + set->title + "，",
                    "本群已存在" + set->title + "，无需重复添加");
 }
 
 void remove_this_group_from_set(const Command& command) {
     const auto set = open_set(command, command.after("本群删除分组"));
     if (!set) return;
-    command.report(set->list.remove(GroupList::typed(command.group)),
+    command.report(set->list.remove(GroupList(command.group)),
                    "已将本群从" + set->title + "内删除，",
                    "本群未存在" + set->title + "，无需删除");
 }
@@ -144,7 +144,7 @@ void add_to_set(const Command& command) {
     const auto set = open_set_before_hash(command, "添加分组");
     if (!set) return;
     const std::string group = command.after("#");
-    const GroupList groups = GroupList::typed(group);
+    const GroupList groups(group);
     if (groups.empty()) return command.reply(usage("添加分组*#群号"));
     command.report(set->list.add(groups), "已将" + group + "添加到" + set->title + "，",
                    group + "已存在" + set->title + "，无需重复添加");
@@ -154,7 +154,7 @@ void remove_from_set(const Command& command) {
     const auto set = open_set_before_hash(command, "删除分组");
     if (!set) return;
     const std::string group = command.after("#");
-    const GroupList groups = GroupList::typed(group);
+    const GroupList groups(group);
     if (groups.empty()) return command.reply(usage("删除分组*#群号"));
     command.report(set->list.remove(groups), "已将" + group + "从" + set->title + "内删除，",
                    group + "未存在" + set->title + "，无需删除");
@@ -163,7 +163,7 @@ void remove_from_set(const Command& command) {
 void add_many_to_set(const Command& command) {
     const auto set = open_set_before_hash(command, "批量添加分组");
     if (!set) return;
-    const GroupList groups = GroupList::typed(text_after_first(command.message, "#"));
+    const GroupList groups(text_after_first(command.message, "#"));
     if (groups.empty()) return command.reply(usage("批量添加分组一#123#456#789"));
     const std::string success = set->title + "批量添加已完成，";
     command.report(
@@ -174,10 +174,12 @@ void add_many_to_set(const Command& command) {
 void remove_many_from_set(const Command& command) {
     const auto set = open_set_before_hash(command, "批量删除分组");
     if (!set) return;
-    const GroupList groups = GroupList::typed(text_after_first(command.message, "#"));
+    const GroupList groups(text_after_first(command.message, "#"));
     if (groups.empty())
         return command.reply("请输入需要删除的群号码\r\nTips：批量删除分组一#123#456");
-    if (set->list.read().empty()) return command.reply(set->title + "未添加过群号，无需删除");
+    const auto list = set->list.read();
+    if (!list) return command.reply(read_failed_text);
+    if (list->empty()) return command.reply(set->title + "未添加过群号，无需删除");
     const std::string success = "已将以上群号从" + set->title + "内删除完成，";
     command.report(set->list.remove(groups), success, success);
 }
@@ -185,8 +187,10 @@ void remove_many_from_set(const Command& command) {
 void show_set(const Command& command) {
     const auto set = open_set(command, command.after("查看分组"));
     if (!set) return;
-    const std::string lines = set->list.lines();
-    command.reply(set->title + (lines.empty() ? "未添加过任何群号，" : "群号：\r\n" + lines));
+    const auto list = set->list.read();
+    if (!list) return command.reply(read_failed_text);
+    command.reply(set->title +
+                  (list->empty() ? "未添加过任何群号，" : "群号：\r\n" + list->lines()));
 }
 
 void clear_set(const Command& command) {

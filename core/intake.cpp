@@ -35,7 +35,7 @@ void on_owner_message(Services& services, std::string robot, std::string group,
                       std::string message) {
     Command command{Robot(services, std::move(robot)), std::move(group), std::move(message)};
     capture_if_asked(command);
-    handle_command(command);
+    if (!command.robot.is_unloaded()) handle_command(command);
 }
 
 }  // namespace pelorin

@@ -43,15 +43,15 @@ void ignore_invitations(const Command& command) {
 }
 
 bool has_receive_mode(const Robot& robot) {
-    return !robot.settings.join().read(keys::receive_mode).empty();
+    return !robot.settings.join().read(keys::receive_mode).value_or("").empty();
 }
 
 bool ignores_invitations(const Robot& robot) {
-    return robot.settings.join().read(keys::invitation_choice) == ignore;
+    return robot.settings.join().read(keys::invitation_choice).value_or(ignore) == ignore;
 }
 
 void apply_join_receive_mode(const Robot& robot, const std::string& group) {
-    const std::string chosen = robot.settings.join().read(keys::receive_mode);
+    const std::string chosen = robot.settings.join().read(keys::receive_mode).value_or("");
     for (const auto& [word, mode] : receive_modes) {
         if (chosen == word) robot.services.routing.set_receive_mode(robot.qq, group, mode);
     }
@@ -59,7 +59,7 @@ void apply_join_receive_mode(const Robot& robot, const std::string& group) {
 
 void answer_group_invitation(Services& services, const Invitation& invitation) {
     const Robot robot(services, invitation.robot);
-    const std::string choice = robot.settings.join().read(keys::invitation_choice);
+    const std::string choice = robot.settings.join().read(keys::invitation_choice).value_or(ignore);
     if (choice != ignore) services.routing.answer_invitation(invitation, choice == agree);
 }
 

@@ -16,7 +16,7 @@ bool has_receive_mode(const Robot& robot);
 bool ignores_invitations(const Robot& robot);
 
 void apply_join_receive_mode(const Robot& robot, const std::string& group);
-// A robot whose owner has made no choice refuses.
+// A robot whose owner has made no choice refuses. One whose choice cannot be read gives no answer.
 void answer_group_invitation(Services& services, const Invitation& invitation);
 
 }  // namespace pelorin

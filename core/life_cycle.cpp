@@ -48,6 +48,7 @@ void Plugin::start_plugin() {
 
 void Plugin::take_leave() {
     stop_plugin();
+    services.unload();
     DWORD this_thread = GetCurrentThreadId();
     if (ole_thread_.compare_exchange_strong(this_thread, 0)) OleUninitialize();
 }

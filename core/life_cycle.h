@@ -21,7 +21,7 @@ public:
     void greet(HostKind host);
     void start_plugin();
     void stop_plugin() { scheduler_.stop(); }
-    // The host's last call before it unloads the library.
+    // The host's last call before it unloads the library. Unlike a stop, it ends what is running.
     void take_leave();
 
     // Returns when the user has closed the box.

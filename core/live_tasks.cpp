@@ -1,6 +1,7 @@
 #include "core/live_tasks.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pelorin {
 
@@ -15,6 +16,15 @@ LiveTasks::Ticket LiveTasks::begin(std::string id, std::chrono::milliseconds lif
 void LiveTasks::end_all(const std::string& id) {
     for (const auto& task : tasks_) {
         if (const Ticket ticket = task.lock(); ticket && ticket->id == id) ticket->ended = true;
+    }
+}
+
+void LiveTasks::unload() {
+    for (const auto& task : std::exchange(tasks_, {})) {
+        const Ticket ticket = task.lock();
+        if (!ticket) continue;
+        ticket->ended = true;
+        if (ticket->on_unload) ticket->on_unload();
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ public:
         std::string id;
         std::chrono::milliseconds expires;
         bool ended = false;
+        // What must be in the files when the unload call returns: the process may end before the
+        // task's own thread gets to it. It may outlive the ticket's holder by a moment.
+        std::function<void()> on_unload{};
     };
     // A task lives until it is ended, or expires, or its ticket is dropped.
     using Ticket = std::shared_ptr<Task>;
@@ -28,6 +32,8 @@ public:
 
     Ticket begin(std::string id, std::chrono::milliseconds lifetime = unlimited);
     void end_all(const std::string& id);
+    // Ends every task, and does its `on_unload`.
+    void unload();
 
     bool is_live(const Ticket& ticket) const;
     bool any(const std::string& id) const;

@@ -8,16 +8,16 @@ namespace pelorin {
 namespace {
 
 Outcome turn_main_loop_off(const Command& command) {
-    TaskSwitch loop(command.robot.services, command.robot.settings.main_loop(), keys::loop_state);
+    TaskSwitch loop(command.robot, command.robot.settings.main_loop(), keys::loop_state);
     return loop.turn_off({{keys::notice_group, command.group}});
 }
 
 }  // namespace
 
 void request_loop(const Command& command, const Section& loop, const LoopRequest& request) {
-    TaskSwitch task(command.robot.services, loop, keys::loop_state);
+    TaskSwitch task(command.robot, loop, keys::loop_state);
     if (!starts_with_digit(request.interval) || request.content.empty()) {
-        return command.reply(task.is_on() ? request.busy : request.usage);
+        return command.reply(task.refusal(request.busy, request.usage));
     }
     const Outcome outcome =
         task.turn_on({{keys::loop_interval, std::string(gbk::trim_white_space(request.interval))},

@@ -16,7 +16,8 @@ public:
     explicit LoopRuns(Services& services) : services_(services) {}
 
     // One pass of the scheduler: posts a run of every loop that is on and has none posted or under
-    // way. The run itself finds out whether the loop is due.
+    // way here. The run itself finds out whether another copy of the plug-in has one, and then
+    // whether the loop is due.
     void post_runs(const Post& post);
 
     // For the runs that a stopped pool has dropped. Those under way go on, and still count.
@@ -24,6 +25,11 @@ public:
 
 private:
     struct Run {
+        std::string id() const { return loop.id_of(keys::loop_state); }
+        const char* time_key() const {
+            return is_main_loop ? keys::main_loop_time : keys::set_loop_time;
+        }
+
         Robot robot;
         Section loop;
         bool is_main_loop;
@@ -36,9 +42,21 @@ private:
     void perform(Ticket ticket);
     void forget(Ticket ticket);
 
+    // These give the report, which is empty where there is nothing to tell.
+    std::string run_main_loop(const Run& run);
+    std::string run_group_set_loop(const Run& run);
+    std::string walk_loop(const Run& run, const std::function<Texts()>& groups,
+                          const std::string& headline);
+
+    void run_if_due(const Run& run);
+    bool is_due(const Run& run);
+    void record_time(const Run& run);
+
     Services& services_;
     Mutex mutex_;
     std::map<Ticket, Run> runs_;
+    // When a loop last ran, for those whose file would not take it.
+    std::map<std::string, std::chrono::local_seconds> unwritten_times_;
     std::uintptr_t tickets_issued_ = 0;
 };
 

@@ -9,17 +9,16 @@ namespace pelorin {
 namespace {
 
 TaskSwitch switch_of(const Robot& robot) {
-    return {robot.services, robot.settings.main_send(), keys::send_state};
+    return {robot, robot.settings.main_send(), keys::send_state};
 }
 
 void mass_send(const Command& command, TaskSwitch& task, const Content& content) {
     const Robot& robot = command.robot;
     task.pause(task_lead_in);
-    const std::string visited =
-        walk_groups(robot, robot.services.routing.group_list(robot.qq), task, WhiteList::applies,
-                    [text = content.pick()] { return text; });
+    const WalkEnd end = walk_groups(robot, robot.group_list(), task, WhiteList::applies,
+                                    [text = content.pick()] { return text; });
     task.finish();
-    command.reply("本次任务已完成，\r\n执行数量：" + visited + "个群");
+    command.reply(end.report("本次任务已完成，"));
 }
 
 }  // namespace
@@ -59,8 +58,8 @@ void start_random_mass_send(const Command& command) {
     const char* busy = "当前有循随机群发任务正在进行中，请先结束随机取发任务\r\nTips：结束随机群发";
     TaskSwitch task = switch_of(command.robot);
     if (content.empty() || count_occurrences(command.message, "#") < 2) {
-        return command.reply(task.is_on() ? busy
-                                          : "请将指令填写完整，\r\nTips：：随机群发#你好#我好");
+        return command.reply(
+            task.refusal(busy, "请将指令填写完整，\r\nTips：：随机群发#你好#我好"));
     }
     const std::string announcement = "即将开始执行随机群发任务，\r\n随机内容：" + content.lines();
     if (!command.report(task.turn_on(), announcement, busy)) return;

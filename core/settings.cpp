@@ -6,6 +6,7 @@
 
 #include "support/escapes.h"
 #include "support/files.h"
+#include "support/handle.h"
 #include "support/numbers.h"
 #include "support/product.h"
 
@@ -13,6 +14,8 @@ namespace pelorin {
 namespace {
 
 constexpr DWORD section_names_size = 204800;
+constexpr int read_retries = 6;
+constexpr DWORD retry_pause_ms = 50;
 
 // By bytes, not by characters: the file gains a line even where the break follows half a character.
 std::string on_one_line(std::string_view text) {
@@ -25,6 +28,34 @@ std::string on_one_line(std::string_view text) {
         }
     }
     return std::string(gbk::without_half_character(line));
+}
+
+struct FileProbe {
+    enum { missing, readable, unreadable } state;
+    Handle file;  // While it is open, nobody can take the file for themselves.
+};
+
+FileProbe probe_file(const std::string& path) {
+    const HANDLE opened = CreateFileA(path.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, 0, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+        return {missing ? FileProbe::missing : FileProbe::unreadable, nullptr};
+    }
+    // A file can open and still not be read: one that a sync program cannot fetch, for one.
+    char byte;
+    DWORD size;
+    const bool readable = ReadFile(opened, &byte, 1, &size, nullptr);
+    return {readable ? FileProbe::readable : FileProbe::unreadable, Handle(opened)};
+}
+
+FileProbe probe_file_with_retries(const std::string& path) {
+    for (int retries = 0;; ++retries, Sleep(retry_pause_ms)) {
+        FileProbe probe = probe_file(path);
+        if (probe.state != FileProbe::unreadable || retries == read_retries) return probe;
+    }
 }
 
 bool ensure_with_root(const std::string& folder) {
@@ -44,19 +75,28 @@ Section::Section(std::string folder, const char* file, std::string name)
     : folder_(std::move(folder)), path_(folder_ + "\\" + file), name_(std::move(name)) {}
 
 std::string Section::id_of(const char* key) const {
-    // The profile functions ignore a name's case and the blanks at its end.
+    // The profile functions ignore case, and the blanks at a name's end.
     const std::string name = name_.substr(0, name_.find_last_not_of(" \t") + 1);
-    return path_ + "\n" + gbk::to_lower(name) + "\n" + key;
+    return gbk::to_lower(path_ + "\n" + name) + "\n" + key;
 }
 
-std::string Section::read(const char* key, bool* was_cut) const {
+std::optional<std::string> Section::read(const char* key, bool* was_cut) const {
+    if (was_cut) *was_cut = false;
+    if (folder_.empty()) return "";
     char buffer[max_value_size + 4];  // Room for one more character, which shows a cut.
-    const std::size_t size = folder_.empty()
-                                 ? 0
-                                 : GetPrivateProfileStringA(name_.c_str(), key, "", buffer,
-                                                            sizeof buffer, path_.c_str());
+    const auto fetch = [&] {
+        return GetPrivateProfileStringA(name_.c_str(), key, "", buffer, sizeof buffer,
+                                        path_.c_str());
+    };
+    std::size_t size = fetch();
+    if (size == 0) {
+        // That is the answer for a failure too, so it counts only with the file held open.
+        const FileProbe probe = probe_file_with_retries(path_);
+        if (probe.state == FileProbe::unreadable) return std::nullopt;
+        if (probe.state == FileProbe::readable) size = fetch();
+    }
     if (was_cut) *was_cut = size > max_value_size;
-    return {buffer, std::min(size, max_value_size)};
+    return std::string(buffer, std::min(size, max_value_size));
 }
 
 Outcome Section::write(const Values& values) const {

@@ -1,7 +1,9 @@
 // The settings files: seven INI files per robot, in a folder named after its QQ number, read and
-// written through the Windows profile functions. A missing file, section or key reads as empty.
+// written through the Windows profile functions. A missing file, section or key reads as empty;
+// a file that is there but cannot be read does not.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +35,9 @@ inline constexpr char state_on[] = "开";
 inline constexpr char state_off[] = "关";
 
 // What became of a change. `unchanged` means that things already were as they were asked to be.
-enum class Outcome { done, unchanged, write_failed, too_long };
+enum class Outcome { done, unchanged, read_failed, write_failed, too_long };
+
+inline constexpr char read_failed_text[] = "操作失败，设置读取失败";
 
 // Delays and intervals are stored as typed; only their leading digits count.
 int setting_number(std::string_view value);
@@ -57,8 +61,9 @@ public:
     // Equal for all spellings that reach the same key.
     std::string id_of(const char* key) const;
 
+    // None if the file stays unreadable for a moment, as when another program holds it.
     // A longer value than max_value_size is cut there, which `was_cut` tells.
-    std::string read(const char* key, bool* was_cut = nullptr) const;
+    std::optional<std::string> read(const char* key, bool* was_cut = nullptr) const;
 
     // Writes in order and stops at a failure; if one value is too long, nothing is written.
     // Missing folders are created. A line break is stored as its escape.

@@ -11,18 +11,18 @@ StoredGroupList white_list_of(const Robot& robot) {
 }
 
 void white_list_add(const Command& command, const std::string& group) {
-    command.report(white_list_of(command.robot).add(GroupList::typed(group)),
+    command.report(white_list_of(command.robot).add(GroupList(group)),
                    "操作成功，" + group + "已加入到群发白名单内",
                    "操作失败，" + group + "已存在群发白名单内");
 }
 
 void white_list_remove(const Command& command, const std::string& group) {
-    command.report(white_list_of(command.robot).remove(GroupList::typed(group)),
+    command.report(white_list_of(command.robot).remove(GroupList(group)),
                    "操作成功，已将" + group + "从群发白名单内删除",
                    "操作失败，" + group + "未存在群发白名单内");
 }
 
-std::string read_white_list(const Robot& robot) { return white_list_of(robot).lines(); }
+std::optional<GroupList> read_white_list(const Robot& robot) { return white_list_of(robot).read(); }
 
 }  // namespace
 
@@ -52,7 +52,7 @@ void remove_from_white_list(const Command& command) {
 
 void add_many_to_white_list(const Command& command) {
     const std::string argument = command.after("批量加白");
-    const GroupList groups = GroupList::typed(argument);
+    const GroupList groups(argument);
     if (groups.empty() || !gbk::contains(argument, "#")) {
         return command.reply(
             "操作失败，请输入需要批量加白的群号码\r\nTips：批量加白123#345#456...");
@@ -66,20 +66,23 @@ void add_many_to_white_list(const Command& command) {
 }
 
 void remove_many_from_white_list(const Command& command) {
-    const GroupList groups = GroupList::typed(command.after("批量删白"));
+    const GroupList groups(command.after("批量删白"));
     if (groups.empty()) {
         return command.reply(
             "操作失败，请输入需要批量删白的群号码\r\nTips：批量删白123#345#456...");
     }
-    const StoredGroupList list = white_list_of(command.robot);
-    if (list.read().empty()) return command.reply("操作失败，未添加过任何白名单");
+    const auto list = read_white_list(command.robot);
+    if (!list) return command.reply(read_failed_text);
+    if (list->empty()) return command.reply("操作失败，未添加过任何白名单");
     const std::string success = "操作成功，批量删白成功";
-    command.report(list.remove(groups), success, success);
+    command.report(white_list_of(command.robot).remove(groups), success, success);
 }
 
 void show_white_list(const Command& command) {
+    const auto list = read_white_list(command.robot);
+    if (!list) return command.reply(read_failed_text);
     command.reply(command.robot.settings.white_list().file_exists()
-                      ? "你的群发白名单如下：\r\n" + read_white_list(command.robot)
+                      ? "你的群发白名单如下：\r\n" + list->lines()
                       : "你还未添加过任何白名单");
 }
 

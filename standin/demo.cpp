@@ -110,11 +110,7 @@ void play(Kind kind) {
 
     take_input({host, world});
     host.unload();
-    // A loop run that is under way outlives the unload, and keeps the library mapped.
-    for (int tries = 0; host.is_library_mapped(); ++tries) {
-        if (tries == 100) print("A loop is still going through its groups...");
-        Sleep(20);
-    }
+    while (host.is_library_mapped()) Sleep(20);
     print("\nThe plug-in has been unloaded.");
 }
 

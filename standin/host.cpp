@@ -57,10 +57,15 @@ int Host::enable() { return life_cycle_step("_AppStart", "Dr_Enable", 12001); }
 
 int Host::disable() { return life_cycle_step("_AppEnd", "Dr_Disable", 12002); }
 
-int Host::unload() {
+int Host::say_goodbye() {
     constexpr Text last_calls[] = {"_AppUnload", "Dr_DestroyPlugin", "MQ_End"};
     int result = 0;
     main_thread.run([&] { result = call<int>(last_calls[static_cast<int>(kind_)]); });
+    return result;
+}
+
+int Host::unload() {
+    const int result = say_goodbye();
     free_library();
     return result;
 }

@@ -1,5 +1,5 @@
 // Our own imitation of the three hosts. It loads the plug-in's library and knows it only by its
-// exports. There can be one at a time.
+// exports. Hosts that exist at one time must share their world.
 #pragma once
 
 #include <array>
@@ -31,6 +31,8 @@ public:
     // The life cycle runs on the main thread. All return what the plug-in returned.
     int enable();
     int disable();
+    // The unload call alone.
+    int say_goodbye();
     // Says goodbye and frees the library, whatever is running.
     int unload();
     // Frees it without a word.

@@ -84,6 +84,18 @@ TEST_F(GroupSets, ASendRefusesASecondAndCanBeStopped) {
                     "本次分组群任务执行完毕\r\n执行数量：1个群"));
 }
 
+TEST_F(GroupSets, StoredEntriesAreReadAsTypedOnesAre) {
+    const std::string file = "[分组一]\r\n群号=123# 456#７８９#456#\r\n";
+    write_file("分组设置.ini", file);
+    converse({{"添加分组一#456", "456已存在分组一，无需重复添加"},
+              {"查看分组一", "分组一群号：\r\n123\r\n456\r\n789\r\n"}});
+    EXPECT_EQ(read_file("分组设置.ini"), file);
+    type("分组一群发#a");
+    EXPECT_THAT(host.sends(), ElementsAre("123:a", "456:a", "789:a"));
+    type("批量删除分组一#456#789");
+    EXPECT_EQ(settings.group_set("分组一").read(keys::set_groups), "123#");
+}
+
 TEST_F(GroupSets, AGroupThatIsCutOffIsNotSentTo) {
     write_file("分组设置.ini", "[分组一]\r\n群号=5" + std::string(10235, '#') + "123456#\r\n");
     type("分组一群发#a");

@@ -1,7 +1,6 @@
 #include <set>
 
 #include "core/loop_runs.h"
-#include "support/handle.h"
 #include "tests/core/rig.h"
 
 namespace pelorin {
@@ -129,11 +128,26 @@ TEST_F(Loops, AStoppedRunStaysStopped) {
 
 TEST_F(Loops, ARunThatCouldNotRecordItsTimeSendsNothing) {
     type("开始循环#30#a");
-    Handle editor(CreateFileA(path_of("群发设置.ini").c_str(), GENERIC_READ, FILE_SHARE_READ,
-                              nullptr, OPEN_EXISTING, 0, nullptr));
+    Handle editor = hold_file(path_of("群发设置.ini"), FILE_SHARE_READ);
     ASSERT_EQ(settings.main_loop().read(keys::loop_state), "开");
     EXPECT_THAT(pass(), IsEmpty());
     editor.reset();
+    EXPECT_EQ(pass().size(), 3u);
+}
+
+TEST_F(Loops, ARunThatMeetsAHeldFileEndsAndIsNotRepeatedEarly) {
+    type("加白5");
+    type("开始循环#30#a");
+    for (const char* file : {"群发设置.ini", "群发白名单.ini"}) {
+        Handle held;
+        clock.in(2s, [&] { held = hold_file(path_of(file)); });
+        EXPECT_THAT(pass(), ElementsAre("11:a")) << file;
+        EXPECT_THAT(host.replies(), ElementsAre(read_failed)) << file;
+        held.reset();
+        clock.sleep(29min);
+        EXPECT_THAT(pass(), IsEmpty()) << file;
+        clock.sleep(1min);
+    }
     EXPECT_EQ(pass().size(), 3u);
 }
 

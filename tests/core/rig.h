@@ -10,6 +10,7 @@
 #include "core/intake.h"
 #include "standin/private_desktop.h"
 #include "support/files.h"
+#include "tests/hold_file.h"
 
 namespace pelorin {
 
@@ -30,7 +31,7 @@ public:
     }
     std::chrono::milliseconds uptime() const override { return elapsed; }
     void sleep(std::chrono::milliseconds time) override { elapsed += time; }
-    bool wait(std::chrono::milliseconds time) override {
+    bool wait(std::chrono::milliseconds time, const EventObject&) override {
         const auto end = elapsed + time;
         while (!events_.empty() && events_.begin()->first <= end) {
             const auto next = events_.extract(events_.begin());
@@ -78,6 +79,7 @@ private:
 class Rig : public testing::Test {
 protected:
     static constexpr char save_failed[] = "操作失败，设置保存失败";
+    static constexpr char read_failed[] = "操作失败，设置读取失败";
     static constexpr char too_long[] = "操作失败，内容过长，无法保存";
 
     struct Exchange {

@@ -46,11 +46,12 @@ TEST_F(Settings, AValueFitsTheBufferOrNothingIsWritten) {
 
 TEST_F(Settings, AContentComesBackAsItWouldHaveBeenSent) {
     const Section loop = settings.main_loop();
-    for (const char* typed :
-         {"a\r\n[x]\r\nk=v", "  a\t", "\"a\"", "'a'", "C:\\\r\nu0041", "a😀\r\nb", "😀", "\\u0023\n",
-          "\\u005Cu0041\n", "\\\\ ", "淺\r\n淺", "a\xD6\r\nb\xD6", "\\uD83D "}) {
+    for (const char* typed : {"a\r\n[x]\r\nk=v", "  a\t", "\"a\"", "'a'", "C:\\\r\nu0041",
+                              "a😀\r\nb", "😀", "\\u0023\n", "\\u005Cu0041\n", "\\\\ ", "淺\r\n淺",
+                              "a\xD6\r\nb\xD6", "\\uD83D ", "5\x80", " \x80\r\n\x80"}) {
         ASSERT_EQ(loop.write(keys::loop_content, Content(typed).storable()), Outcome::done);
-        EXPECT_EQ(Content(loop.read(keys::loop_content)).pick(), normalise_message_text(typed))
+        EXPECT_EQ(Content(loop.read(keys::loop_content).value()).pick(),
+                  normalise_message_text(typed))
             << typed;
     }
     EXPECT_EQ(Content("#a b#\\u4e2d").storable(), "#a b#\\u4e2d");

@@ -7,7 +7,7 @@ namespace {
 
 class WhiteListCommands : public Rig {
 protected:
-    std::string stored() const { return settings.white_list().read(keys::white_list); }
+    std::string stored() const { return settings.white_list().read(keys::white_list).value(); }
     void store(const std::string& list) const {
         write_file("群发白名单.ini", "[群发白名单]\r\n白名单列表=" + list + "\r\n");
     }
@@ -49,6 +49,7 @@ TEST_F(WhiteListCommands, StoreEveryEntryOnceAndWithItsHash) {
         {"", "批量加白 1 ##２\r\n3#1#4\xD6", "1#2#3#4#"},
         {"21#121#21#", "批量删白21", "121#"},
         {"#21#5#21", "删白21", "5#"},
+        {"5# 21#２１#", "删白21", "5#"},
     };
     for (const auto& c : cases) {
         store(c.before);
@@ -58,12 +59,20 @@ TEST_F(WhiteListCommands, StoreEveryEntryOnceAndWithItsHash) {
 }
 
 TEST_F(WhiteListCommands, AListIsHonouredWithOrWithoutAHashAndCountsInTheReport) {
-    for (const char* list : {"22", "22#", "1#22#333"}) {
+    for (const char* list : {"22", "22#", "1#22#333", "1# 22 #", "２２＃"}) {
         store(list);
         type("开始群发hi");
         EXPECT_THAT(host.sends(), ElementsAre("11:hi", "33:hi")) << list;
         EXPECT_EQ(host.replies().back(), "本次任务已完成，\r\n执行数量：3个群");
     }
+}
+
+TEST_F(WhiteListCommands, AChangeCountsFromTheNextGroupOn) {
+    store("22#");
+    type_in(2s, "删白22");
+    type_in(2s, "加白33");
+    type("开始群发hi");
+    EXPECT_THAT(host.sends(), ElementsAre("11:hi", "22:hi"));
 }
 
 TEST_F(WhiteListCommands, NeverWriteACutListBack) {

@@ -1,4 +1,5 @@
 #include "tests/end_to_end/installation.h"
+#include "tests/hold_file.h"
 
 namespace standin {
 namespace {
@@ -109,6 +110,20 @@ TEST_P(Commands, TheAwaitedMessageArrivesInsideTheWaitingCommand) {
     EXPECT_THAT(sends.take(), ElementsAre("11:" + sent, "22:" + sent, "5000000033:" + sent));
 }
 
+TEST_P(Commands, TheCapturePromptIsNotCapturedWhenTheHostHandsItBack) {
+    type("设置延时0");
+    world.on_send = [this, record = world.on_send](const std::string& group,
+                                                   const std::string& text) {
+        record(group, text);
+        if (group != "1" || !text.starts_with("请在60秒内")) return;
+        post(text);
+        post("a");
+    };
+    post("群发一切");
+    EXPECT_TRUE(replies.gets("执行完毕"));
+    EXPECT_THAT(sends.take(), ElementsAre("11:a", "22:a", "5000000033:a"));
+}
+
 TEST_P(Commands, OtherPeoplesAndEmptyMessagesLeaveNoTrace) {
     EXPECT_EQ(host->message("10002", "1", "加白5"), by_host(0, 0, 1));
     host->message(std::to_string(10001 + (1LL << 32)), "1", "加白5");
@@ -146,6 +161,10 @@ TEST_P(Commands, DecideHowAnInvitationIsAnswered) {
                 ElementsAre(by_host("处理群验证事件(key, 10001, 77, 555, 9000000009, 11, 1, )",
                                     "Api_HandleGroupEventEx(10001, 77, 9000000009, 1, 1)",
                                     "Api_HandleGroupEvent(10001, 9000000009, 10, , 0)")));
+    {
+        const pelorin::Handle backup = pelorin::hold_file(root + "\\10001\\群聊助手.ini");
+        EXPECT_THAT(answer(), IsEmpty());
+    }
     type("关闭受邀进群同意");
     EXPECT_THAT(answer(), IsEmpty());
     type("开启受邀进群拒绝");

@@ -22,8 +22,22 @@ protected:
     }
     void release() { released_.set(); }
 
+    void start_a_loop_that_is_held(int delay) {
+        hold_the_first_send();
+        type("设置延时" + std::to_string(delay));
+        type("开始循环#30#a");
+        host->enable();
+    }
+
     bool unmaps() {
         return eventually([&] { return !host->is_library_mapped(); });
+    }
+
+    std::string stored(const std::string& file, const char* section, const char* key) const {
+        char value[64];
+        const std::string path = root + "\\10001\\" + file;
+        return {value,
+                GetPrivateProfileStringA(section, key, "", value, sizeof value, path.c_str())};
     }
 
 private:
@@ -63,16 +77,14 @@ TEST_P(LifeCycle, LoopsRunAtTheSchedulersNextPass) {
     host->enable();
     ASSERT_TRUE(eventually([&] { return pelorin::path_exists(root + "\\10001"); }));
     type("设置延时0");
-    type("开始循环#30#一\r\n二");
+    type("开始循环#30#一\r\n5\x80");
     EXPECT_TRUE(replies.gets("本次循环任务已完成，\r\n执行数量：3个群"));
-    EXPECT_THAT(sends.take(), ElementsAre("11:一\r\n二", "22:一\r\n二", "5000000033:一\r\n二"));
+    EXPECT_THAT(sends.take(),
+                ElementsAre("11:一\r\n5\x80", "22:一\r\n5\x80", "5000000033:一\r\n5\x80"));
 }
 
-TEST_P(LifeCycle, ARunGoesOnAcrossDisableAndUnloadAndHoldsNoOtherLoopUp) {
-    hold_the_first_send();
-    type("设置延时0");
-    type("开始循环#0#a");
-    host->enable();
+TEST_P(LifeCycle, ARunGoesOnAcrossADisableAndHoldsNoOtherLoopUp) {
+    start_a_loop_that_is_held(0);
     ASSERT_TRUE(sends.gets("11:a"));
 
     host->disable();
@@ -81,19 +93,76 @@ TEST_P(LifeCycle, ARunGoesOnAcrossDisableAndUnloadAndHoldsNoOtherLoopUp) {
     host->enable();
     EXPECT_TRUE(replies.gets("本次分组一循环任务执行完毕"));
 
-    host->unload();
-    EXPECT_TRUE(host->is_library_mapped());
+    host->disable();
     release();
-    EXPECT_TRUE(unmaps());
+    EXPECT_TRUE(replies.gets("本次循环任务已完成"));
     EXPECT_THAT(sends.take(), ElementsAre("11:a", "5:b", "22:a", "5000000033:a"));
 }
 
-TEST_P(LifeCycle, AnUnloadInsideAWaitingCommandLetsItEnd) {
-    type("设置延时0");
-    post("开始群发a");
+TEST_P(LifeCycle, ASecondCopyOfTheLibraryLeavesARunningLoopAlone) {
+    start_a_loop_that_is_held(300);
+    ASSERT_TRUE(sends.gets("11:a"));
+    host->disable();
+
+    // The end of the set's run shows that the copy has had its look at both loops.
+    type("添加分组一#5");
+    type("分组一循环#30#b");
+    install(built("pelorin.dll"), "copy.dll");
+    Host copy(GetParam(), world, desktop.path() + "\\copy.dll");
+    copy.enable();
+    EXPECT_TRUE(replies.gets("本次分组一循环任务执行完毕"));
+    release();
+    EXPECT_TRUE(replies.gets("本次循环任务已完成"));
+    EXPECT_THAT(sends.take(), ElementsAre("11:a", "5:b", "22:a", "5000000033:a"));
+}
+
+// Every wait here would outlast the test's patience.
+TEST_P(LifeCycle, AnUnloadEndsEveryWaitAndNoHostCallFollows) {
+    type("设置延时60000");
+    type("批量添加分组一#5#6");
+    type("开始循环#30#loop");
+    host->enable();
+    WindowThread other;
+    other.post([&] { type("分组一群发#set"); });
+    post("开始群发nested");
+    ASSERT_TRUE(sends.gets("11:", 2) && sends.gets("5:"));
+    post("群发一切");
+    post("开始群发captured");
+    ASSERT_TRUE(sends.gets("11:开始群发captured"));
+    other.post([&] { type("取码"); });
+    other.run([] {});
+
     host->unload();
+    calls.take();
     EXPECT_TRUE(unmaps());
-    EXPECT_EQ(sends.take().size(), 3u);
+    EXPECT_THAT(calls.take(), IsEmpty());
+    EXPECT_EQ(sends.take().size(), 4u);
+    EXPECT_EQ(stored("群发设置.ini", "群发设置", "群发状态"), "关");
+    EXPECT_EQ(stored("分组设置.ini", "分组一", "群发状态"), "关");
+    EXPECT_FALSE(pelorin::path_exists(root + "\\10001\\群发一切.ini"));
+}
+
+// The process may end before a thread that is inside the host ever comes back.
+TEST_P(LifeCycle, AnUnloadSettlesTheFilesItselfAndThePluginCanBeUsedAgain) {
+    start_a_loop_that_is_held(0);
+    std::jthread sender([&] { type("开始群发b"); });
+    EXPECT_TRUE(sends.gets("11:", 2));
+
+    host->say_goodbye();
+    EXPECT_EQ(stored("群发设置.ini", "群发设置", "群发状态"), "关");
+    EXPECT_EQ(stored("群发设置.ini", "循环设置", "循环状态"), "开");
+    EXPECT_NE(stored("群发设置.ini", "循环设置", "循环时间"), "");
+
+    sends.take();
+    replies.take();
+    host->enable();
+    post("开始群发c");
+    EXPECT_TRUE(replies.gets("即将开始执行任务"));
+    release();
+    sender.join();
+    EXPECT_TRUE(replies.gets("本次任务已完成"));
+    EXPECT_THAT(sends.take(), ElementsAre("11:c", "22:c", "5000000033:c"));
+    EXPECT_EQ(replies.take().size(), 2u);
 }
 
 TEST_P(LifeCycle, TheLibraryCanBeFreedAndTheProcessEndWhateverIsRunning) {
